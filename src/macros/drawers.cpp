@@ -1,0 +1,100 @@
+#include "macros/drawers.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "renderers/face_lines.h"
+#include "renderers/rails.h"
+
+namespace tovrik {
+namespace {
+
+// A count from a file, by which a rail is to be divided on the screen.
+float checked_steps(float count) {
+    if (count == 0) fail(ERROR_DIVISION_BY_ZERO);
+    if (count > INT16_MAX) fail(ERROR_OVERFLOW);
+    return count;
+}
+
+Rails rails_of(const MacroTables& tables, int entry) {
+    return {tables.rail1_start[entry], tables.rail1_end[entry], tables.rail2_start[entry],
+            tables.rail2_end[entry]};
+}
+
+// The colours of a range of faces. With a step of 1, 0 or -1 they begin at the start colour and
+// stop at the ends of the palette.
+class ColourRamp {
+public:
+    ColourRamp(float start, float step) : colour_{start - 1}, step_{step} {
+        if (step < 0) colour_ += 2;
+        if (step == 0) colour_ += 1;
+    }
+
+    Attribute next() {
+        colour_ += step_;
+        if (colour_ == 0) colour_ = 1;
+        if (colour_ == 16) colour_ = 15;
+        return to_attribute(colour_);
+    }
+
+private:
+    float colour_;
+    float step_;
+};
+
+}  // namespace
+
+void draw_range_grids(Screen& screen, SharedState& state, int entry) {
+    const MacroTables& tables = state.sections;
+    const float step = tables.range_face_step[entry];
+    ColourRamp colours{tables.range_colour[entry], tables.range_colour_step[entry]};
+    std::optional<std::pair<Corners, Attribute>> last_grid;
+
+    float face = tables.range_first_face[entry] - step;
+    while ((face += step) <= tables.range_last_face[entry]) {
+        if (!(face + step > face)) fail(ERROR_SUBSCRIPT_OUT_OF_RANGE);
+        screen.note_progress();
+
+        // A step of a small fraction names the same grid over and over.
+        const std::pair grid{state.faces.corners(face), colours.next()};
+        if (std::exchange(last_grid, grid) == grid) continue;
+        screen.set_colour(grid.second);
+        hatch_face(screen, state.points, grid.first, checked_steps(state.render.fill_steps));
+    }
+}
+
+void draw_face_grid(Screen& screen, SharedState& state, int entry) {
+    screen.set_colour(state.sections.entry_colour[entry]);
+    const Corners corners = state.faces.corners(state.sections.grid_face[entry]);
+    hatch_face(screen, state.points, corners, checked_steps(state.macro.face_grid_steps),
+               FamilyOrder::SECOND_THEN_FIRST);
+}
+
+void draw_screen_ladder(Screen& screen, SharedState& state, int entry) {
+    const MacroTables& tables = state.sections;
+    screen.set_colour(tables.entry_colour[entry]);
+    const float rungs = checked_steps(tables.rung_count[entry]);
+    if (rungs < 0) return;
+    draw_screen_rungs(screen, state.points, rails_of(tables, entry), rungs,
+                      Interpolation::DIVIDE_FIRST);
+}
+
+void draw_perspective_ladder(Screen& screen, SharedState& state, int entry) {
+    const MacroTables& tables = state.sections;
+    screen.set_colour(tables.entry_colour[entry]);
+    const float rungs = std::nearbyint(tables.rung_count[entry]);
+    if (rungs > FRAMING_COUNT_MAX) fail(ERROR_SUBSCRIPT_OUT_OF_RANGE);
+    draw_perspective_rungs(screen, state, rails_of(tables, entry), rungs,
+                           Interpolation::DIVIDE_FIRST);
+}
+
+void draw_point_lines(Screen& screen, SharedState& state, int entry) {
+    const MacroTables& tables = state.sections;
+    screen.set_colour(tables.entry_colour[entry]);
+    screen.draw_line(state.points.on_screen(tables.line_point_a[entry]),
+                     state.points.on_screen(tables.line_point_b[entry]));
+}
+
+}  // namespace tovrik
