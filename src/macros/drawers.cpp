@@ -76,7 +76,6 @@ void draw_screen_ladder(Screen& screen, SharedState& state, int entry) {
     const MacroTables& tables = state.sections;
     screen.set_colour(tables.entry_colour[entry]);
     const float rungs = checked_steps(tables.rung_count[entry]);
-    if (rungs < 0) return;
     draw_screen_rungs(screen, state.points, rails_of(tables, entry), rungs,
                       Interpolation::DIVIDE_FIRST);
 }

@@ -63,7 +63,7 @@ void Screen::draw_command_string(std::string_view text) {
             flood_fill(pen_.place, fill, to_attribute(commands.number()));
         } else {
             const Pixel to = destination(letter, pen_.place, commands);
-            if (!lifted) trace_line(pen_.place, to, pen_.colour);
+            if (!lifted) trace_line({pen_.place, to}, pen_.colour);
             pen_.place = to;
             lifted = false;
         }

@@ -62,22 +62,18 @@ void walk_line(Attribute* pixels, Axis along, Axis across, Attribute colour) {
 }  // namespace
 
 void Screen::draw_line(ScreenPoint from, ScreenPoint to) {
-    const auto start = nearest_pixel(from);
-    const auto end = nearest_pixel(to);
-    if (start && end) draw_pixel_line(*start, *end);
+    if (const auto line = nearest_line(from, to)) draw_line(*line);
 }
 
-void Screen::trace_line(Pixel from, Pixel to, Attribute colour) {
+void Screen::trace_line(const PixelLine& line, Attribute colour) {
     note_progress();
-    const Axis x{from.x, to.x, view_port_.left, view_port_.right, 1};
-    const Axis y{from.y, to.y, view_port_.top, view_port_.bottom, SCREEN_WIDTH};
-    if (x.misses_view_port() || y.misses_view_port()) return;
+    const auto& [from, to] = line;
+    Axis along{from.x, to.x, view_port_.left, view_port_.right, 1};
+    Axis across{from.y, to.y, view_port_.top, view_port_.bottom, SCREEN_WIDTH};
+    if (along.misses_view_port() || across.misses_view_port()) return;
 
-    if (x.length() >= y.length()) {
-        walk_line(pixels_.data(), x, y, colour);
-    } else {
-        walk_line(pixels_.data(), y, x, colour);
-    }
+    if (along.length() < across.length()) std::swap(along, across);
+    walk_line(pixels_.data(), along, across, colour);
 }
 
 }  // namespace tovrik

@@ -18,6 +18,13 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+struct PixelLine {
+    Pixel from;
+    Pixel to;
+
+    bool operator==(const PixelLine&) const = default;
+};
+
 // All four edges belong to the rectangle.
 struct Rectangle {
     int left;
@@ -34,10 +41,18 @@ struct Rectangle {
 // Just over a billion. Within it, the product of two differences of coordinates fits in 64 bits.
 inline constexpr float PIXEL_REACH = 1 << 30;
 
-// Nothing for a point that is out of reach or not a number.
-inline std::optional<Pixel> nearest_pixel(ScreenPoint point) {
-    if (!(std::abs(point.x) < PIXEL_REACH && std::abs(point.y) < PIXEL_REACH)) return std::nullopt;
-    return Pixel{static_cast<int>(std::lrint(point.x)), static_cast<int>(std::lrint(point.y))};
+inline bool is_in_reach(ScreenPoint point) {
+    return std::abs(point.x) < PIXEL_REACH && std::abs(point.y) < PIXEL_REACH;
+}
+
+// The point must be in reach.
+inline Pixel nearest_pixel(ScreenPoint point) {
+    return {static_cast<int>(std::lrint(point.x)), static_cast<int>(std::lrint(point.y))};
+}
+
+inline std::optional<PixelLine> nearest_line(ScreenPoint from, ScreenPoint to) {
+    if (!is_in_reach(from) || !is_in_reach(to)) return std::nullopt;
+    return PixelLine{nearest_pixel(from), nearest_pixel(to)};
 }
 
 }  // namespace tovrik

@@ -46,9 +46,9 @@ public:
     void set_colour(double colour) { colour_ = to_attribute(colour); }
 
     // Sets both ends and one pixel for each step along the longer axis: the same pixels from either
-    // end, however the line is clipped. An end that has no nearest pixel draws nothing.
+    // end, however the line is clipped. An end that is out of reach draws nothing.
     void draw_line(ScreenPoint from, ScreenPoint to);
-    void draw_pixel_line(Pixel from, Pixel to) { trace_line(from, to, colour_); }
+    void draw_line(const PixelLine& line) { trace_line(line, colour_); }
 
     void fill_rectangle(Rectangle area, Attribute fill);
 
@@ -84,7 +84,7 @@ private:
 
     static int offset_of(Pixel p) { return p.y * SCREEN_WIDTH + p.x; }
     Attribute* row(int y) { return &pixels_[offset_of({0, y})]; }
-    void trace_line(Pixel from, Pixel to, Attribute colour);
+    void trace_line(const PixelLine& line, Attribute colour);
 
     std::vector<Attribute> pixels_;
     std::array<Rgb, 16> palette_{};

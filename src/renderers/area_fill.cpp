@@ -1,5 +1,6 @@
 #include "renderers/area_fill.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -36,12 +37,9 @@ ScreenPoint centre_of(const Outline& q) {
 
 // An outline with a corner out of reach is not drawn whole, and so encloses nothing.
 std::optional<Enclosure> enclosure_of(const Outline& outline) {
+    if (!std::ranges::all_of(outline, is_in_reach)) return std::nullopt;
     std::array<Pixel, 4> corners{};
-    for (int i = 0; i < 4; ++i) {
-        const auto corner = nearest_pixel(outline[i]);
-        if (!corner) return std::nullopt;
-        corners[i] = *corner;
-    }
+    std::ranges::transform(outline, corners.begin(), nearest_pixel);
     return Enclosure{corners};
 }
 
@@ -67,14 +65,14 @@ void fill_face_area(Screen& screen, const SharedState& state, Attribute pre_fill
                     Attribute fill_colour) {
     const Outline outline = outline_of(state);
     const auto enclosure = enclosure_of(outline);
-    const auto seed = nearest_pixel(centre_of(outline));
+    const ScreenPoint seed = centre_of(outline);
     // The seed of a thin face can round to a pixel outside it, from where a flood has no bounds.
-    const bool floods = enclosure && seed && enclosure->contains(*seed);
+    const bool floods = enclosure && enclosure->contains(nearest_pixel(seed));
 
     for (const Attribute colour : {pre_fill_colour, fill_colour}) {
         screen.set_colour(colour);
         for (int i = 0; i < 4; ++i) screen.draw_line(outline[i], outline[(i + 1) % 4]);
-        if (floods) screen.flood_fill(*seed, colour, colour);
+        if (floods) screen.flood_fill(nearest_pixel(seed), colour, colour);
     }
     // The floods miss what older pixels in their colours wall off, and all of a face whose seed
     // is off the screen.

@@ -1,11 +1,20 @@
 #include "renderers/rails.h"
 
-#include <optional>
+#include <algorithm>
+#include <climits>
 
 #include "view/line_group.h"
 
 namespace tovrik {
 namespace {
+
+// No end turns back along its rail, so the first and the last rung bound all the others.
+bool all_miss(Rectangle area, std::optional<PixelLine> first, std::optional<PixelLine> last) {
+    if (!first || !last) return false;
+    const auto [left, right] = std::minmax({first->from.x, first->to.x, last->from.x, last->to.x});
+    const auto [top, bottom] = std::minmax({first->from.y, first->to.y, last->from.y, last->to.y});
+    return right < area.left || left > area.right || bottom < area.top || top > area.bottom;
+}
 
 // Draws the last rung straight from the screen coordinates, and makes the others the scratch group.
 void generate_rail_lines(Screen& screen, SharedState& state, Rails rails, float n,
@@ -29,18 +38,21 @@ void generate_rail_lines(Screen& screen, SharedState& state, Rails rails, float 
 
 }  // namespace
 
-// Most rungs of a fine hatch round to the same pixels as the one before, and need no drawing.
 void draw_screen_rungs(Screen& screen, const PointTable& points, Rails rails, float n,
                        Interpolation order) {
-    std::optional<Pixel> last_start, last_end;
-    for_each_screen_rung(points, rails, n, order, [&](ScreenPoint from, ScreenPoint to) {
-        const auto start = nearest_pixel(from);
-        const auto end = nearest_pixel(to);
-        if (!start || !end || (start == last_start && end == last_end)) return;
-        screen.draw_pixel_line(*start, *end);
-        last_start = start;
-        last_end = end;
-    });
+    if (n < 0) return;
+    const ScreenRungs rungs{points, rails, n, order};
+    const int last = static_cast<int>(n);
+    if (all_miss(screen.view_port(), rungs.rung(0), rungs.rung(last))) return;
+
+    // Most rungs of a fine hatch round to the same pixels as the one before.
+    PixelLine previous{{INT_MAX, 0}, {0, 0}};  // out of reach, and so like no rung
+    for (int k = 0; k <= last; ++k) {
+        const auto rung = rungs.rung(k);
+        if (!rung || *rung == previous) continue;
+        screen.draw_line(*rung);
+        previous = *rung;
+    }
 }
 
 void draw_perspective_rungs(Screen& screen, SharedState& state, Rails rails, float n,

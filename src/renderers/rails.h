@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/screen.h"
 #include "shared/shared_state.h"
 
@@ -30,21 +32,36 @@ Position interpolate(Position start, Position end, double k, double n, Interpola
     return (end - start) / n * k + start;
 }
 
-// Calls `visit(from, to)` for the rungs 0 to `n`, spaced evenly on the screen.
-void for_each_screen_rung(const PointTable& points, Rails rails, float n, Interpolation order,
-                          auto visit) {
-    const ScreenPoint start1 = points.on_screen(rails.start1), end1 = points.on_screen(rails.end1);
-    const ScreenPoint start2 = points.on_screen(rails.start2), end2 = points.on_screen(rails.end2);
-    for (double k = 0; k <= n; ++k) {
-        const auto along = [&](ScreenPoint start, ScreenPoint end) {
-            return ScreenPoint{to_single(interpolate<double>(start.x, end.x, k, n, order)),
-                               to_single(interpolate<double>(start.y, end.y, k, n, order))};
-        };
-        visit(along(start1, end1), along(start2, end2));
-    }
-}
+// The rungs 0 to `n`, spaced evenly on the screen.
+class ScreenRungs {
+public:
+    ScreenRungs(const PointTable& points, Rails rails, float n, Interpolation order)
+        : start1_{widen(points.on_screen(rails.start1))},
+          end1_{widen(points.on_screen(rails.end1))},
+          start2_{widen(points.on_screen(rails.start2))},
+          end2_{widen(points.on_screen(rails.end2))},
+          n_{n},
+          order_{order} {}
 
-// Draws those rungs in the current colour.
+    // Nothing if an end is out of reach.
+    std::optional<PixelLine> rung(int k) const {
+        return nearest_line(narrow(interpolate(start1_, end1_, k, n_, order_)),
+                            narrow(interpolate(start2_, end2_, k, n_, order_)));
+    }
+
+private:
+    // A fine hatch spends most of its time dividing, and this divides x and y in one go.
+    using XY [[gnu::vector_size(16)]] = double;
+
+    static XY widen(ScreenPoint point) { return XY{point.x, point.y}; }
+    static ScreenPoint narrow(XY point) { return {to_single(point[0]), to_single(point[1])}; }
+
+    XY start1_, end1_, start2_, end2_;
+    double n_;
+    Interpolation order_;
+};
+
+// Draws those rungs in the current colour. `n` is not 0, and at most 32767.
 void draw_screen_rungs(Screen& screen, const PointTable& points, Rails rails, float n,
                        Interpolation order);
 
