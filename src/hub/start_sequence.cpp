@@ -48,11 +48,7 @@ NextProgram open_menu(Machine& machine) {
         hand_over.hide_label_set = 1;
         hand_over.hide_show = WORD_NEITHER;
     }
-    if (take_flag(hand_over.single_point_mode)) {
-        colour_entered_point(machine);
-    } else {
-        set_dark_grey(machine.screen);
-    }
+    if (take_flag(hand_over.single_point_mode)) colour_entered_point(machine);
     return hub_menu_loop(machine);
 }
 

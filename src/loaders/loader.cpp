@@ -36,6 +36,8 @@ NextProgram load_sequence(Machine& machine, const LoaderKind& kind) {
         hand_over.transform_caller = kind.data_type;
         return machine.hand_over_to_program("VORSTAL.EXE");  // which may read on in the file
     } catch (const RunTimeError& error) {
+        // A macro can leave the colour 0, in which text cannot be seen.
+        if (machine.screen.colour() == 0) machine.screen.set_colour(TEXT_ATTRIBUTE);
         report_load_error(machine.console, error);
         return error_exit(machine, first_unclosed_slot);
     }

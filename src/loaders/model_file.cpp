@@ -27,12 +27,12 @@ void read_model_header(KeySearch& search, SharedState& state) {
     search.find_key("LIGHTDARK:")
         .read_numbers(state.render.lightdark_minus, state.render.lightdark_plus);
 
-    TextFile& file = search.find_key("WIRECOLORS:");
-    file.read_numbers(state.view.fill_colour);
-    for (const Block& block : BLOCKS) file.read_numbers(state.groups.group_colour[block.group]);
+    TextFile& wires = search.find_key("WIRECOLORS:");
+    wires.read_numbers(state.view.fill_colour);
+    for (const Block& block : BLOCKS) wires.read_numbers(state.groups.group_colour[block.group]);
 
-    search.find_key("BEGIN-END:");
-    for (int i = 1; i <= 6; ++i) file.read_numbers(state.hand_over.begin_end[i]);
+    TextFile& begin_end = search.find_key("BEGIN-END:");
+    for (int i = 1; i <= 6; ++i) begin_end.read_numbers(state.hand_over.begin_end[i]);
 }
 
 void read_box_corners(TextFile& file, ModelBuildScratch& build) {

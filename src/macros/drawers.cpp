@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <optional>
-#include <utility>
 
 #include "renderers/face_lines.h"
 #include "renderers/rails.h"
@@ -32,11 +30,11 @@ public:
         if (step == 0) colour_ += 1;
     }
 
-    Attribute next() {
+    float next() {
         colour_ += step_;
         if (colour_ == 0) colour_ = 1;
         if (colour_ == 16) colour_ = 15;
-        return to_attribute(colour_);
+        return colour_;
     }
 
 private:
@@ -48,20 +46,21 @@ private:
 
 void draw_range_grids(Screen& screen, SharedState& state, int entry) {
     const MacroTables& tables = state.sections;
+    const float last_face = tables.range_last_face[entry];
     const float step = tables.range_face_step[entry];
     ColourRamp colours{tables.range_colour[entry], tables.range_colour_step[entry]};
-    std::optional<std::pair<Corners, Attribute>> last_grid;
 
     float face = tables.range_first_face[entry] - step;
-    while ((face += step) <= tables.range_last_face[entry]) {
-        if (!(face + step > face)) fail(ERROR_SUBSCRIPT_OUT_OF_RANGE);
+    while ((face += step) <= last_face) {
+        const float next_face = face + step;
+        if (!(next_face > face)) fail(ERROR_SUBSCRIPT_OUT_OF_RANGE);
+        screen.set_colour(colours.next());
         screen.note_progress();
 
-        // A step of a small fraction names the same grid over and over.
-        const std::pair grid{state.faces.corners(face), colours.next()};
-        if (std::exchange(last_grid, grid) == grid) continue;
-        screen.set_colour(grid.second);
-        hatch_face(screen, state.points, grid.first, checked_steps(state.render.fill_steps));
+        // A step of a small fraction names a face over and over, and only its last grid would show.
+        if (next_face <= last_face && std::nearbyint(next_face) == std::nearbyint(face)) continue;
+        hatch_face(screen, state.points, state.faces.corners(face),
+                   checked_steps(state.render.fill_steps));
     }
 }
 

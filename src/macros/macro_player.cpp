@@ -36,7 +36,6 @@ NextProgram render_request(Machine& machine, float renderer_selector) {
 // Through the loader, the view and the hub, and back here with the model freshly projected.
 NextProgram reload_trip(Machine& machine, float macro_state) {
     HandOver& hand_over = machine.state.hand_over;
-    select_group_model(machine.state);
     hand_over.macro_state = macro_state;
     hand_over.load_return_mode = LOAD_RETURN_HUB;
     hand_over.redraw_mode = REDRAW_HIDDEN;
@@ -66,23 +65,25 @@ Outcome read_group_header(Machine& machine) {
 Outcome read_decorations(Machine& machine, const MacroSection& section) {
     machine.state.hand_over.hide_show = WORD_HIDE;
     if (!read_macro_section(macro_file(machine), machine.state, section)) return std::nullopt;
+    select_group_model(machine.state);
     apply_grid_divisions(machine.state, section);
     return reload_trip(machine, section.reload_state);
 }
 
 Outcome read_wire_frame_section(Machine& machine) {
     if (read_labelled_number(machine) == 0) return std::nullopt;
-    const NextProgram loader = reload_trip(machine, MACRO_STATE_WIREFRAME_PASS);
+    select_group_model(machine.state);
 
     HandOver& hand_over = machine.state.hand_over;
     hand_over.resume_swatches = hand_over.resume_status = 0;
     hand_over.single_point_mode = hand_over.temp_lines_mode = 0;
     machine.state.view.eye_is_relative = machine.state.view.up_ref_done = 1;
     hand_over.hide_show = WORD_SHOW;
-    return loader;
+    return reload_trip(machine, MACRO_STATE_WIREFRAME_PASS);
 }
 
 // The pieces of a group in order, each known by the state in which the player comes back from it.
+// The first is the header, since that is what asks for the renderer.
 constexpr auto PIECES = std::to_array({
     MACRO_STATE_RENDER_RUNNING,
     MACRO_STATE_RANGE_GRIDS_PASS,

@@ -41,9 +41,9 @@ bool read_macro_section(TextFile& file, SharedState& state, const MacroSection& 
 }
 
 void apply_grid_divisions(SharedState& state, const MacroSection& section) {
-    if (section.draw_entry == draw_range_grids)
+    if (section.reload_state == MACRO_STATE_RANGE_GRIDS_PASS)
         state.render.fill_steps = state.macro.grid1_divisions;
-    if (section.draw_entry == draw_face_grid)
+    if (section.reload_state == MACRO_STATE_FACE_GRIDS_PASS)
         state.macro.face_grid_steps = state.macro.grid2_divisions;
 }
 

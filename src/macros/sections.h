@@ -22,8 +22,6 @@ struct MacroSection {
 // In the order of a file.
 extern const std::array<MacroSection, 5> SECTIONS;
 
-inline bool is_point_lines(const MacroSection& section) { return &section == &SECTIONS.back(); }
-
 // Tells whether the section has any entries.
 bool read_macro_section(TextFile& file, SharedState& state, const MacroSection& section);
 

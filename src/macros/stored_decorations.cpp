@@ -8,7 +8,8 @@ namespace tovrik {
 namespace {
 
 float& cursor_of(const MacroSection& section, MacroProgress& macro) {
-    return is_point_lines(section) ? macro.point_line_cursor_stored : macro.*section.cursor;
+    const bool is_point_lines = section.cursor == &MacroProgress::point_line_cursor;
+    return is_point_lines ? macro.point_line_cursor_stored : macro.*section.cursor;
 }
 
 void draw_decoration_block(TextFile& file, Screen& screen, SharedState& state) {
@@ -28,6 +29,7 @@ void draw_decoration_block(TextFile& file, Screen& screen, SharedState& state) {
 
 NextProgram run_stored_decorations(Machine& machine) {
     SharedState& state = machine.state;
+    machine.files.close_file(FILE_1);
     state.hand_over.macro_state = MACRO_STATE_IDLE;
     for (const MacroSection& section : SECTIONS) cursor_of(section, state.macro) = 0;
     try {

@@ -50,6 +50,7 @@ void Console::print_text(std::string_view text) {
         if (wraps) end_line();
         if (cursor_.row > TEXT_ROWS) return;
 
+        // A spill begins with the wrap, and grows for as long as the text runs on from its end.
         int& spilled = rows_[cursor_.row - 1].spilled;
         if (wraps || (spilled > 0 && cursor_.column == spilled + 1)) {
             spilled = std::max(spilled, cursor_.column);

@@ -69,7 +69,7 @@ std::string read_file(const fs::path& root, const std::string& name) {
 template <typename Kind>
 Kind& DataFiles::open_as(FileNumber file) {
     if (!is_open(file)) fail(ERROR_BAD_FILE_NAME_OR_NUMBER);
-    Kind* const opened = std::get_if<Kind>(&*files_[file]);
+    Kind* const opened = std::get_if<Kind>(&*files_[file - 1]);
     if (!opened) fail(ERROR_BAD_FILE_MODE);
     return *opened;
 }
@@ -78,9 +78,9 @@ void DataFiles::open_file(const std::string& name, FileNumber file, FileMode mod
     close_file(file);
     std::string contents = read_file(root_, name);
     if (mode == FileMode::INPUT) {
-        files_[file].emplace(TextFile{name, std::move(contents)});
+        files_[file - 1].emplace(TextFile{name, std::move(contents)});
     } else {
-        files_[file].emplace(RecordFile{name, std::move(contents)});
+        files_[file - 1].emplace(RecordFile{name, std::move(contents)});
     }
 }
 

@@ -12,7 +12,7 @@
 
 namespace tovrik {
 
-enum FileNumber { FILE_1, FILE_2 };
+enum FileNumber { FILE_1 = 1, FILE_2 = 2 };
 enum class FileMode { INPUT, RECORDS };
 
 using Record = std::array<std::uint8_t, 12>;
@@ -26,8 +26,8 @@ public:
     // Closes what was open under that number first. The steps of a name are separated by "\" or "/"
     // and match whatever their letter case; a step ".." is refused.
     void open_file(const std::string& name, FileNumber file, FileMode mode = FileMode::INPUT);
-    void close_file(FileNumber file) { files_[file].reset(); }
-    bool is_open(FileNumber file) const { return files_[file].has_value(); }
+    void close_file(FileNumber file) { files_[file - 1].reset(); }
+    bool is_open(FileNumber file) const { return files_[file - 1].has_value(); }
 
     TextFile& text_file(FileNumber file);
 

@@ -16,7 +16,6 @@ namespace {
 
 NextProgram run_launcher(Machine& machine) {
     machine.set_graphics_mode();
-    machine.screen.reset_palette();
     machine.state = SharedState{};
     machine.state.capacities = {POINT_CAPACITY, FACE_CAPACITY};
     return machine.hand_over_to_program("start.exe");

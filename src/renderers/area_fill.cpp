@@ -74,8 +74,8 @@ void fill_face_area(Screen& screen, const SharedState& state, Attribute pre_fill
         for (int i = 0; i < 4; ++i) screen.draw_line(outline[i], outline[(i + 1) % 4]);
         if (floods) screen.flood_fill(nearest_pixel(seed), colour, colour);
     }
-    // The floods miss what older pixels in their colours wall off, and all of a face whose seed
-    // is off the screen.
+    // This is what guarantees the result. The floods alone miss what older pixels in their colours
+    // wall off, and all of a face whose seed is off the screen.
     if (enclosure) enclosure->fill(screen, fill_colour);
 }
 

@@ -12,13 +12,15 @@ namespace {
 
 constexpr Attribute HIDDEN_FILL_ATTRIBUTE = 1;
 constexpr Attribute HIDDEN_PREFILL_ATTRIBUTE = 2;
-static_assert(HIDDEN_PREFILL_ATTRIBUTE == HIDDEN_FILL_ATTRIBUTE + 1,
-              "a hidden-line face takes its pre-fill by the same rule as any other");
 
-void fill_face(Screen& screen, SharedState& state, int face, FillMethod method, Attribute colour) {
-    if (method == FILL_AREA) {
+void fill_face(Screen& screen, SharedState& state, const RendererParams& params, int face) {
+    const bool hidden_line = params.colour_mode == COLOUR_MODE_HIDDEN;
+    const Attribute colour =
+        hidden_line ? HIDDEN_FILL_ATTRIBUTE : to_attribute(state.faces.face_colour[face]);
+    if (params.fill_method == FILL_AREA) {
+        const Attribute pre_fill = hidden_line ? HIDDEN_PREFILL_ATTRIBUTE : neighbour_of(colour);
         choose_outline_order(state, face);
-        fill_face_area(screen, state, neighbour_of(colour), colour);
+        fill_face_area(screen, state, pre_fill, colour);
     } else {
         screen.set_colour(colour);
         hatch_face(screen, state.points, state.faces.corners(face), state.render.fill_steps);
@@ -38,23 +40,20 @@ void draw_faces_back_to_front(Screen& screen, SharedState& state, const Renderer
     float rank_counter = state.render.gradient_start;
     for (const int rank : ranks) {
         const int face = round_to_int16(state.depths.face_draw_order[rank]);
-        const auto fill_in = [&](float colour) {
-            fill_face(screen, state, face, params.fill_method, to_attribute(colour));
-        };
         switch (params.colour_mode) {
             case COLOUR_MODE_FACE:
                 compute_facing(faces, face);
                 shade_face(faces, state.render, face);
-                fill_in(faces.face_colour[face]);
+                fill_face(screen, state, params, face);
                 draw_framing_lines(screen, state, face);
                 break;
             case COLOUR_MODE_HIDDEN:
-                fill_in(HIDDEN_FILL_ATTRIBUTE);
+                fill_face(screen, state, params, face);
                 outline_face_edges(screen, state.points, faces.corners(face));
                 break;
             case COLOUR_MODE_RANK:
                 colour_by_rank(faces, face, rank_counter);
-                fill_in(faces.face_colour[face]);
+                fill_face(screen, state, params, face);
                 break;
         }
     }

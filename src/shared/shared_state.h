@@ -10,7 +10,8 @@
 namespace tovrik {
 
 // What the renderers measure and sort. Nothing clears it: an empty slot keeps what an earlier
-// render left there, and the sort can see that.
+// render left there, and the sort can see that. The corner distances are kept only for other
+// programs of the family to read.
 struct DepthSortScratch {
     PerFace face_dist_a1, face_dist_a2, face_dist_b1, face_dist_b2;
     PerFace face_depth_key;
@@ -58,7 +59,8 @@ struct BlockCapacities {
 };
 
 // Everything that the programs know in common. Every number in it is a single, be it a coordinate,
-// an index, a colour or a flag.
+// an index, a colour or a flag. Some, such as the copies and the capacities, are only written here:
+// they are there for the outside programs to read.
 struct SharedState {
     LineTable lines;
     PointTable points;

@@ -32,7 +32,7 @@ struct ViewSettings {
     // A point of the image plane, and where the line of sight crosses it; both relative.
     float plane_point_x = 0, plane_point_y = 0, plane_point_z = 0;
     float plane_centre_x = 0, plane_centre_y = 0, plane_centre_z = 0;
-    float up_ref_done = 0;
+    float up_ref_done = 0;  // 1 once the up reference is projected for this view
 
     float fill_colour = 0, background_colour = 0;
 

@@ -43,7 +43,7 @@ void BoxBuilder::move_to_box(int box_number) {
 
 void BoxBuilder::build_cube(float colour, float turn) {
     const float c0 = state_.build.next_point_slot;
-    state_.hand_over.entered_point = c0;
+    state_.hand_over.entered_point = c0;  // free for this whenever no point is being entered
     state_.build.cube_corner_c1 = c0 + 1;
     add_points();
     add_edges(c0);

@@ -48,14 +48,14 @@ float read_builtin_number(List& list) {
     return number;
 }
 
-void read_record(List& list, std::same_as<float> auto&... fields) {
+void read_fields(List& list, std::same_as<float> auto&... fields) {
     ((fields = read_builtin_number(list)), ...);
 }
 
 void read_points(List list, SharedState& state) {
     for (float slot = 1; slot <= LAST_MODEL_SLOT; ++slot) {
         float x, y, z;
-        read_record(list, x, y, z);
+        read_fields(list, x, y, z);
         state.points.create_point(slot, {x, y, z});
         if (state.points.model(slot) == END_POINT) {
             state.layout.point_extent_1 = slot - 1;
@@ -68,7 +68,7 @@ void read_line_group(List list, int group, SharedState& state) {
     const float lines_before = state.groups.lines_before(group);
     float& line = state.build.next_line;
     for (line = lines_before + 1;; ++line) {
-        read_record(list, state.lines.line_from[line], state.lines.line_to[line]);
+        read_fields(list, state.lines.line_from[line], state.lines.line_to[line]);
         if (state.lines.line_from[line] == END && state.lines.line_to[line] == END) break;
     }
     state.groups.group_line_count[group] = line - 1 - lines_before;
@@ -76,7 +76,7 @@ void read_line_group(List list, int group, SharedState& state) {
 
 void read_faces(List list, FaceTable& faces) {
     for (int f = 1; f <= LAST_MODEL_SLOT; ++f) {
-        read_record(list, faces.corner_a1[f], faces.corner_a2[f], faces.corner_b1[f],
+        read_fields(list, faces.corner_a1[f], faces.corner_a2[f], faces.corner_b1[f],
                     faces.corner_b2[f], faces.face_colour[f], faces.face_side[f]);
         const bool blank = faces.face_colour[f] == 0 && faces.face_side[f] == 0;
         if (blank && faces.corners(f) == Corners{END, END, END, END}) return;
@@ -85,7 +85,7 @@ void read_faces(List list, FaceTable& faces) {
 
 void read_framing(List list, FramingTable& counts, ModelBuildScratch& build) {
     for (int pair = 1; pair <= LAST_MODEL_SLOT; ++pair) {
-        read_record(list, build.framing_index, build.framing_value);
+        read_fields(list, build.framing_index, build.framing_value);
         if (build.framing_index == FRAMING_LIST_END && build.framing_value == FRAMING_LIST_END) {
             return;
         }
@@ -100,8 +100,8 @@ void read_box_set(List list, const Block& block, SharedState& state) {
     for (int box = block.first_box; box < block.first_box + BOXES_PER_BLOCK; ++box) {
         float& turn = state.cubes.cube_turn[box];
         float& colour = state.cubes.cube_colour[box];
-        read_record(list, build.cube_x1, build.cube_y1, build.cube_z1);
-        read_record(list, build.cube_x2, build.cube_y2, build.cube_z2, turn, colour);
+        read_fields(list, build.cube_x1, build.cube_y1, build.cube_z1);
+        read_fields(list, build.cube_x2, build.cube_y2, build.cube_z2, turn, colour);
         const bool at_end =
             build.cube_corner_1() == END_POINT && build.cube_corner_2() == END_POINT;
         if (at_end && turn == 0 && colour == 0) break;

@@ -4,19 +4,21 @@
 #include <cstdio>
 
 namespace tovrik {
+namespace {
+
+constexpr double DARK_GREY = palette_value(20, 20, 20);
+
+}  // namespace
 
 void set_palette_and_view(Screen& screen, SharedState& state) {
+    // The counter is borrowed from the decorations, which reset it before they use it.
     float& attribute = state.macro.face_grid_cursor;
     for (attribute = 1; attribute <= LAST_ATTRIBUTE; ++attribute) {
         screen.set_palette_entry(round_to_int16(attribute),
                                  round_to_int32(state.palette.palette_colour[attribute]));
     }
-    set_dark_grey(screen);
+    screen.set_palette_entry(0, round_to_int32(DARK_GREY));
     screen.set_view_port(DRAWING_AREA);
-}
-
-void set_dark_grey(Screen& screen) {
-    screen.set_palette_entry(0, round_to_int32(palette_value(20, 20, 20)));
 }
 
 void clear_drawing_area(Screen& screen, float fill) {

@@ -10,9 +10,6 @@ inline constexpr Rectangle DRAWING_AREA{0, 0, 639, 415};
 // Puts back the system's palette and view port, whatever the program before did to them.
 void set_palette_and_view(Screen& screen, SharedState& state);
 
-// Attribute 0, the ground of all text, is always dark grey.
-void set_dark_grey(Screen& screen);
-
 void clear_drawing_area(Screen& screen, float fill);
 
 // The fifteen swatches at the left edge.

@@ -65,7 +65,6 @@ PassEnd end_of_pass_rule(HandOver& hand_over) {
 
 PassEnd run_new_view_pass(Machine& machine, ViewSource source) {
     machine.state.view.up_ref_done = 0;
-    set_dark_grey(machine.screen);
     enter_view(machine.console, machine.state, source);
     return project_model(machine.screen, machine.state);
 }
