@@ -30,29 +30,30 @@ constexpr View VIEWS[] = {{"full", "0.5"}, {"zoomed", "1.5"}};
 class Hub {
 public:
     explicit Hub(const View& view) {
-        machine.programs = all_programs();
+        machine_.programs = all_programs();
         run(LAUNCHER_PROGRAM,
             std::string{"CV\n170\n-110\n110\n36\n36\n8\n"} + view.magnifier + "\nEN\n");
     }
 
     void render(const std::string& word) {
         run(HUB_PROGRAM, word + "\nVY\nblocks\n");
-        if (machine.state.faces.is_empty(796) || machine.state.render.fill_steps == 0) {
+        if (state().faces.is_empty(796) || state().render.fill_steps == 0) {
             throw std::runtime_error{"the model was not rendered"};
         }
     }
 
+    const SharedState& state() const { return machine_.state; }
+
 private:
     void run(std::string_view program, const std::string& keys) {
         stream_ = std::istringstream{keys};
-        if (const auto failure = run_programs(machine, program)) throw std::runtime_error{*failure};
+        if (const auto failure = run_programs(machine_, program))
+            throw std::runtime_error{*failure};
     }
 
     std::istringstream stream_;
     KeyScript script_{stream_};
-
-public:
-    Machine machine{script_, BENCH_FOLDER};
+    Machine machine_{script_, BENCH_FOLDER};
 };
 
 void whole_command(benchmark::State& timer, const std::string& word, const View& view) {
@@ -77,7 +78,7 @@ std::vector<PixelLine> hatch_lines(const SharedState& state) {
 void sdl_lines(benchmark::State& timer, const std::string& word, const View& view) {
     Hub hub{view};
     hub.render(word);
-    const auto lines = hatch_lines(hub.machine.state);
+    const auto lines = hatch_lines(hub.state());
 
     SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormat(
         0, DRAWING_AREA.right + 1, DRAWING_AREA.bottom + 1, 32, SDL_PIXELFORMAT_RGB888);

@@ -1,6 +1,6 @@
 #include <png.h>
 
-#include <regex>
+#include <sstream>
 
 #include "support/rig.h"
 
@@ -107,18 +107,20 @@ TEST(Documents, TheExamplesOfTheFileFormatsWork) {
 
 // Each row of the tour's table has keys in backticks, and then the picture that they give.
 TEST(Documents, TheReadmesTourGivesItsPictures) {
-    const std::regex key{"`([^`]+)`"}, step{R"(\| (`[^|]*)\|.*docs/pictures/([a-z-]+\.png).*)"};
     std::istringstream readme{contents_of(PROJECT / "README.md")};
     Rig rig;
     int steps = 0;
     for (std::string line; std::getline(readme, line);) {
-        std::smatch row;
-        if (!std::regex_match(line, row, step)) continue;
-        for (std::sregex_iterator word{row[1].first, row[1].second, key}, end; word != end;
-             ++word) {
-            rig.type({word->str(1)});
+        if (!line.starts_with("| `")) continue;
+        std::istringstream keys{line.substr(0, line.find('|', 1))};
+        for (std::string gap, word;
+             std::getline(keys, gap, '`') && std::getline(keys, word, '`');) {
+            rig.type({word});
         }
-        EXPECT_TRUE(is_picture_of(PICTURES / row.str(2), rig)) << line;
+        const std::size_t picture = line.find("docs/pictures/");
+        EXPECT_TRUE(
+            is_picture_of(PROJECT / line.substr(picture, line.find('"', picture) - picture), rig))
+            << line;
         ++steps;
     }
     EXPECT_GT(steps, 0);
