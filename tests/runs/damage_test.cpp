@@ -68,7 +68,7 @@ private:
 
     Words phrase() {
         const auto& [type, name] = one_of(MODELS);
-        switch (below(10)) {
+        switch (below(11)) {
             case 0: return {one_of(COMMANDS), junk()};
             case 1: return {one_of(COMMANDS), one_of(COMMANDS), one_of(NUMBERS)};
             case 2: return with_numbers({"CV", type, name, "", "CV"}, 9);
@@ -76,6 +76,7 @@ private:
             case 4: return with_numbers({"EN", "A"}, 8);
             case 5: return {"EN", "ZA", "harbour", ""};
             case 6: return {"EN", "G", type, name, "", "ZG", ""};
+            case 7: return {"CV", type, name, "", "FC", std::string{one_of(STORED_VIEWS).code}};
             default: return {"EN", std::string{one_of(PENDING_PROGRAMS).word}, type, name, ""};
         }
     }
