@@ -23,14 +23,6 @@ Outcome macro_forward(Machine& machine) {
     return machine.hand_over_to_program(MACRO_PLAYER_PROGRAM);
 }
 
-NextProgram load_for_macro(Machine& machine) {
-    HandOver& hand_over = machine.state.hand_over;
-    hand_over.load_return_mode = LOAD_RETURN_HUB;
-    hand_over.redraw_mode = REDRAW_HIDDEN;
-    hand_over.macro_state = MACRO_STATE_RENDER_LOADING;
-    return machine.hand_over_to_program(hand_over.loader_program());
-}
-
 // A code that names no program stays stored.
 Outcome pending_dispatch(Machine& machine) {
     float& code = machine.state.hand_over.pending_program;
@@ -57,7 +49,9 @@ NextProgram open_menu(Machine& machine) {
 NextProgram hub_start_sequence(Machine& machine) {
     float& macro_state = machine.state.hand_over.macro_state;
     if (const Outcome player = macro_forward(machine)) return *player;
-    if (macro_state == MACRO_STATE_RENDER_REQUESTED) return load_for_macro(machine);
+    if (macro_state == MACRO_STATE_RENDER_REQUESTED) {
+        return reload_trip(machine, MACRO_STATE_RENDER_LOADING);
+    }
 
     if (macro_state == MACRO_STATE_RENDER_LOADING) {
         macro_state = MACRO_STATE_RENDER_RUNNING;

@@ -33,15 +33,6 @@ NextProgram render_request(Machine& machine, float renderer_selector) {
     return machine.hand_over_to_program(HUB_PROGRAM);
 }
 
-// Through the loader, the view and the hub, and back here with the model freshly projected.
-NextProgram reload_trip(Machine& machine, float macro_state) {
-    HandOver& hand_over = machine.state.hand_over;
-    hand_over.macro_state = macro_state;
-    hand_over.load_return_mode = LOAD_RETURN_HUB;
-    hand_over.redraw_mode = REDRAW_HIDDEN;
-    return machine.hand_over_to_program(hand_over.loader_program());
-}
-
 float read_labelled_number(Machine& machine) {
     machine.state.hand_over.hide_show = WORD_HIDE;
     macro_file(machine).read_text_field();

@@ -2,6 +2,14 @@
 
 namespace tovrik {
 
+NextProgram reload_trip(Machine& machine, float macro_state) {
+    HandOver& hand_over = machine.state.hand_over;
+    hand_over.macro_state = macro_state;
+    hand_over.load_return_mode = LOAD_RETURN_HUB;
+    hand_over.redraw_mode = REDRAW_HIDDEN;
+    return machine.hand_over_to_program(hand_over.loader_program());
+}
+
 std::optional<std::string> run_programs(Machine& machine, std::string_view first) {
     NextProgram current{std::string{first}};
     try {

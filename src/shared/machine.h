@@ -27,6 +27,9 @@ struct Machine : ConsolePlatform {
 // What a command leads to: another program, or nothing if its own program goes on.
 using Outcome = std::optional<NextProgram>;
 
+// Has the model loaded and projected for a macro. The trip ends in the hub, at `macro_state`.
+NextProgram reload_trip(Machine& machine, float macro_state);
+
 // Runs `first` and then each program's successor, until one quits or the terminal closes. If an
 // error ends the system instead, returns the message that says so.
 std::optional<std::string> run_programs(Machine& machine, std::string_view first);
