@@ -34,6 +34,8 @@ void draw_colour_chart(Screen& screen) {
     };
     for (int k = 1; k <= LAST_ATTRIBUTE; ++k) {
         const int top = 18 + 25 * (k - 1) + 5 * ((k - 1) / 5);  // in groups of five
+        // The flood would stop at any attribute 2 that the picture has inside the frame.
+        screen.fill_rectangle({2, top + 1, 20, top + 19}, 0);
         screen.draw_command_string("C2 ");
         draw_with("BM 1,%3d", top);
         screen.draw_command_string("D20R20 U20L20 BF2");

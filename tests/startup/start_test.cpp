@@ -38,8 +38,7 @@ TEST(StartUp, ShowsTheGlyphTheChartAndBothRows) {
         const auto [x, y] = seen_at(end, {170, -110, 90}, {30, 35, 10}, 0.5);
         EXPECT_EQ(screen.at(nearest_pixel({x - 6, y - 4})), 1);
     }
-    for (int k = 1;
-         const int top : {18, 43, 68, 93, 118, 148, 173, 198, 223, 248, 278, 303, 328, 353, 378}) {
+    for (int k = 1; const int top : SWATCH_TOPS) {
         EXPECT_EQ(screen.at({1, top}), 2);
         EXPECT_EQ(screen.at({21, top + 20}), 2);
         EXPECT_EQ(screen.at({20, top + 19}), k++);

@@ -12,6 +12,9 @@
 
 namespace tovrik {
 
+inline constexpr int SWATCH_TOPS[] = {18,  43,  68,  93,  118, 148, 173, 198,
+                                      223, 248, 278, 303, 328, 353, 378};
+
 // The drawing area to the right of the colour chart.
 struct Picture {
     std::vector<Attribute> pixels;

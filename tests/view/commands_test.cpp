@@ -65,6 +65,23 @@ TEST(View, ClearsFillsAndQuitsOnWordsOfOneCase) {
     EXPECT_EQ(rig.failure, std::nullopt);
 }
 
+TEST(Chart, IsTrueWhateverLiesBeneathAndTouchesNothingElse) {
+    // The frames' own attribute everywhere, and then as a wall through every swatch.
+    for (const Rectangle obstacle : {DRAWING_AREA, Rectangle{10, 0, 10, 415}}) {
+        Screen screen;
+        screen.set_view_port(DRAWING_AREA, 7);
+        screen.fill_rectangle(obstacle, 2);
+
+        Screen expected = screen;
+        for (Attribute k = 1; const int top : SWATCH_TOPS) {
+            expected.fill_rectangle({1, top, 21, top + 20}, 2);
+            expected.fill_rectangle({2, top + 1, 20, top + 19}, k++);
+        }
+        draw_colour_chart(screen);
+        EXPECT_TRUE(std::ranges::equal(screen.pixels(), expected.pixels())) << obstacle.left;
+    }
+}
+
 TEST(Passes, TheWordAndTheReturnModeDecideWhatIsDrawnAndWhereItEnds) {
     struct Case {
         Words keys;
