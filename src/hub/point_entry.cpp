@@ -9,28 +9,26 @@ namespace {
 
 constexpr Cell PROMPT{COMMAND_ROW, 2};
 
-void clear_prompt(Console& console, int blanks) {
-    console.clear_text_row(PROMPT.row, blanks, PROMPT.column);
+// Blanks the whole row afterwards, since an answer can reach its end.
+float ask(Console& console, std::string_view prompt) {
+    const float answer = console.input_number(PROMPT, prompt);
+    console.clear_text_row(PROMPT.row);
+    return answer;
 }
 
 float ask_point_number(Console& console) {
-    float number = console.input_number(PROMPT, "POINT # ");
+    float number = ask(console, "POINT # ");
     console.clear_text_row(STATUS_ROW);
     while (number > LAST_MODEL_SLOT || std::nearbyint(number) < 0) {
-        console.clear_text_row(COMMAND_ROW);  // or the refused digits would show among the new
-        number = console.input_number(PROMPT, "max is #800  ");
+        number = ask(console, "max is #800  ");
     }
-    clear_prompt(console, 44);
     return number;
 }
 
 Vec3 ask_coordinates(Console& console) {
-    const float x = console.input_number(PROMPT, "X ");
-    clear_prompt(console, 14);
-    const float y = console.input_number(PROMPT, "Y ");
-    clear_prompt(console, 14);
-    const float z = console.input_number(PROMPT, "Z ");
-    console.clear_text_row(COMMAND_ROW, 64);
+    const float x = ask(console, "X ");
+    const float y = ask(console, "Y ");
+    const float z = ask(console, "Z ");
     return {x, y, z};
 }
 
@@ -41,8 +39,7 @@ bool is_on_or_behind_plane(Vec3 relative, Vec3 plane_centre) {
 
 float ask_point_colour(Console& console) {
     for (;;) {
-        const float point_colour = console.input_number(PROMPT, "COLOR (1-15 ONLY) ");
-        clear_prompt(console, 41);
+        const float point_colour = ask(console, "COLOR (1-15 ONLY) ");
         if (point_colour >= 1 && point_colour <= LAST_ATTRIBUTE) return point_colour;
     }
 }

@@ -90,6 +90,26 @@ TEST(PointEntry, PutsADotWhereTheViewSeesThePoint) {
     EXPECT_EQ(rig.machine.screen.at(nearest_pixel(dot)), 2);
 }
 
+TEST(PointEntry, ALongAnswerLeavesNothingAtTheNextPrompt) {
+    const std::pair<std::string, std::string> answers_and_prompts[] = {
+        {"1", " X"},
+        {"99", " Y"},
+        {"-199", " Z"},
+        {"89", " POINT #"},  // it lay behind the plane
+        {"1", " X"},
+        {"0", " Y"},
+        {"0", " Z"},
+        {"0", " COLOR (1-15 ONLY)"},
+        {"16", " COLOR (1-15 ONLY)"},
+    };
+    Rig rig;
+    rig.type({"CV", "100", "-200", "90", "1", "2", "4", "1", "EN", "A"});
+    for (const auto& [answer, prompt] : answers_and_prompts) {
+        rig.type({answer + "." + std::string(100, '0')});
+        EXPECT_EQ(rig.row(27), prompt);
+    }
+}
+
 TEST(PointEntry, SaysThatAPointIsBehindUntilTheNextIsNumbered) {
     Rig rig;
     rig.type({"CV", "100", "-200", "90", "1", "2", "4", "1", "EN", "A", "0", "99", "-199", "89"});
