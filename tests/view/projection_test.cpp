@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "renderers/rails.h"
 #include "support/rig.h"
 #include "view/line_group.h"
 #include "view/view_entry.h"
@@ -109,6 +110,24 @@ TEST_F(Projection, AnEndBehindThePlaneSlidesToTheFirstStepInFront) {
         EXPECT_THAT(points.on_screen(first + 1), IsAbout(slid, 0.01));
     }
     EXPECT_EQ(screen.at(nearest_pixel(slid)), 15);
+}
+
+// The same steps, along rungs at x = 1 and x = -1. Either rail may be the one behind the plane.
+TEST_F(Projection, GeneratedLinesAreCutAtThePlaneToo) {
+    for (const Rails rails : {Rails{1, 2, 3, 4}, Rails{3, 4, 1, 2}}) {
+        state = {};
+        screen.clear_view_port();
+        look_from({0, -100, 0});
+        points.set_work(1, {1, -199.5, 1});
+        points.set_work(2, {-3, -199.5, 1});
+        points.set_work(3, {1, 99.5, 1});
+        points.set_work(4, {-3, 99.5, 1});
+        draw_perspective_rungs(screen, state, rails, 2, Interpolation::DIVIDE_FIRST);
+        for (const Vec3 end : {Vec3{1, -93.5, 1}, {1, 99.5, 1}, {-1, -93.5, 1}, {-1, 99.5, 1}}) {
+            EXPECT_EQ(screen.at(nearest_pixel(seen_at(end, {0, -100, 0}, {}, 1))), 15)
+                << testing::PrintToString(end);
+        }
+    }
 }
 
 TEST_F(Projection, ALineWhollyBehindThePlaneIsMarkedAndSkipped) {
