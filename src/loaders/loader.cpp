@@ -20,8 +20,8 @@ NextProgram return_from_transform(Machine& machine) {
 }
 
 // The view does not project a block that was never closed, so a renderer must not find its faces.
-NextProgram error_exit(Machine& machine, int first_unclosed_slot) {
-    clear_faces_from(first_unclosed_slot, machine.state.faces);
+NextProgram error_exit(Machine& machine) {
+    clear_faces_from(round_to_int16(machine.state.layout.first_unclosed_slot), machine.state.faces);
     machine.files.close_file(FILE_2);
     return machine.hand_over_to_program(MAIN_PROGRAM);
 }
@@ -29,17 +29,16 @@ NextProgram error_exit(Machine& machine, int first_unclosed_slot) {
 NextProgram load_sequence(Machine& machine, const LoaderKind& kind) {
     HandOver& hand_over = machine.state.hand_over;
     clear_model(machine.state);
-    int first_unclosed_slot = 1;
     try {
         machine.files.open_file("DATA\\" + hand_over.model_label() + ".txt", FILE_2);
-        read_model_file(machine.files.text_file(FILE_2), kind, machine.state, first_unclosed_slot);
+        read_model_file(machine.files.text_file(FILE_2), kind, machine.state);
         hand_over.transform_caller = kind.data_type;
         return machine.hand_over_to_program("VORSTAL.EXE");  // which may read on in the file
     } catch (const RunTimeError& error) {
         // A macro can leave the colour 0, in which text cannot be seen.
         if (machine.screen.colour() == 0) machine.screen.set_colour(TEXT_ATTRIBUTE);
         report_load_error(machine.console, error);
-        return error_exit(machine, first_unclosed_slot);
+        return error_exit(machine);
     }
 }
 
@@ -51,7 +50,7 @@ NextProgram run_loader(Machine& machine, const LoaderKind& kind) {
 }
 
 void clear_model(SharedState& state) {
-    state.layout = {.point_layout_mode = POINT_LAYOUT_FOUR_BLOCKS};
+    state.layout = {.point_layout_mode = POINT_LAYOUT_FOUR_BLOCKS, .first_unclosed_slot = 1};
     state.groups.group_line_count = {};
     clear_faces_from(1, state.faces);
     for (int slot = 1; slot <= LAST_MODEL_SLOT; ++slot) {

@@ -9,7 +9,7 @@ namespace tovrik {
 // the view. A bad file is reported, and the view gets the blocks that were complete.
 NextProgram run_loader(Machine& machine, const LoaderKind& kind);
 
-// Leaves a model of four empty blocks.
+// Leaves a model of four empty blocks, none of them closed.
 void clear_model(SharedState& state);
 
 }  // namespace tovrik

@@ -87,8 +87,7 @@ void read_framing_table(TextFile& file, FramingTable& counts, ModelBuildScratch&
 
 }  // namespace
 
-void read_model_file(TextFile& file, const LoaderKind& kind, SharedState& state,
-                     int& first_unclosed_slot) {
+void read_model_file(TextFile& file, const LoaderKind& kind, SharedState& state) {
     KeySearch search{file};
     read_model_header(search, state);
 
@@ -109,7 +108,7 @@ void read_model_file(TextFile& file, const LoaderKind& kind, SharedState& state,
             if (next_row < BOX_COUNT) search.find_key(row_key(next_row));
         }
         builder.close_cube_group(block);
-        first_unclosed_slot = next_block * SLOTS_PER_BOX + 1;
+        state.layout.first_unclosed_slot = to_single(next_block * SLOTS_PER_BOX + 1);
     }
 
     read_framing_table(search.find_key("AUTOFRAMING1:"), state.faces.face_framing1, state.build);

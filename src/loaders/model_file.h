@@ -8,7 +8,6 @@ namespace tovrik {
 
 // Reads a model file into a cleared model. `first_unclosed_slot` moves on as each block of boxes is
 // closed, so after a failure it tells how much of the model is whole.
-void read_model_file(TextFile& file, const LoaderKind& kind, SharedState& state,
-                     int& first_unclosed_slot);
+void read_model_file(TextFile& file, const LoaderKind& kind, SharedState& state);
 
 }  // namespace tovrik

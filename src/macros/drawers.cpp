@@ -1,7 +1,9 @@
 #include "macros/drawers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "renderers/face_lines.h"
 #include "renderers/rails.h"
@@ -20,6 +22,31 @@ Rails rails_of(const MacroTables& tables, int entry) {
     return {tables.rail1_start[entry], tables.rail1_end[entry], tables.rail2_start[entry],
             tables.rail2_end[entry]};
 }
+
+// The view does not project a block that a failed load left unclosed, so its points have no place
+// on the screen. If an entry names one, this shuts the view port for as long as it lives: the entry
+// draws nothing, and yet a bad one gives its error.
+class UnclosedBlockMask {
+public:
+    UnclosedBlockMask(Screen& screen, const ModelLayout& layout,
+                      std::initializer_list<float> points)
+        : screen_{screen}, view_port_{screen.view_port()} {
+        const auto is_unclosed = [&](float point) {
+            const float slot = std::nearbyint(point);
+            return slot >= layout.first_unclosed_slot && slot <= LAST_MODEL_SLOT;
+        };
+        if (std::ranges::any_of(points, is_unclosed)) screen.set_view_port(NO_PIXELS);
+    }
+    UnclosedBlockMask(Screen& screen, const ModelLayout& layout, Rails rails)
+        : UnclosedBlockMask{screen, layout, {rails.start1, rails.end1, rails.start2, rails.end2}} {}
+    ~UnclosedBlockMask() { screen_.set_view_port(view_port_); }
+
+private:
+    static constexpr Rectangle NO_PIXELS{0, 0, -1, -1};
+
+    Screen& screen_;
+    Rectangle view_port_;
+};
 
 // The colours of a range of faces. With a step of 1, 0 or -1 they begin at the start colour and
 // stop at the ends of the palette.
@@ -75,8 +102,9 @@ void draw_screen_ladder(Screen& screen, SharedState& state, int entry) {
     const MacroTables& tables = state.sections;
     screen.set_colour(tables.entry_colour[entry]);
     const float rungs = checked_steps(tables.rung_count[entry]);
-    draw_screen_rungs(screen, state.points, rails_of(tables, entry), rungs,
-                      Interpolation::DIVIDE_FIRST);
+    const Rails rails = rails_of(tables, entry);
+    const UnclosedBlockMask mask{screen, state.layout, rails};
+    draw_screen_rungs(screen, state.points, rails, rungs, Interpolation::DIVIDE_FIRST);
 }
 
 void draw_perspective_ladder(Screen& screen, SharedState& state, int entry) {
@@ -84,15 +112,17 @@ void draw_perspective_ladder(Screen& screen, SharedState& state, int entry) {
     screen.set_colour(tables.entry_colour[entry]);
     const float rungs = std::nearbyint(tables.rung_count[entry]);
     if (rungs > FRAMING_COUNT_MAX) fail(ERROR_SUBSCRIPT_OUT_OF_RANGE);
-    draw_perspective_rungs(screen, state, rails_of(tables, entry), rungs,
-                           Interpolation::DIVIDE_FIRST);
+    const Rails rails = rails_of(tables, entry);
+    const UnclosedBlockMask mask{screen, state.layout, rails};
+    draw_perspective_rungs(screen, state, rails, rungs, Interpolation::DIVIDE_FIRST);
 }
 
 void draw_point_lines(Screen& screen, SharedState& state, int entry) {
     const MacroTables& tables = state.sections;
     screen.set_colour(tables.entry_colour[entry]);
-    screen.draw_line(state.points.on_screen(tables.line_point_a[entry]),
-                     state.points.on_screen(tables.line_point_b[entry]));
+    const float a = tables.line_point_a[entry], b = tables.line_point_b[entry];
+    const UnclosedBlockMask mask{screen, state.layout, {a, b}};
+    screen.draw_line(state.points.on_screen(a), state.points.on_screen(b));
 }
 
 }  // namespace tovrik

@@ -115,6 +115,8 @@ struct ModelLayout {
     float point_extent_1 = 0, point_extent_201 = 0, point_extent_401 = 0, point_extent_601 = 0;
     float point_extent_all = 0;
     float point_extent_spare = 0;
+    // Past the model, unless a load failed: then the blocks from this slot on were never closed.
+    float first_unclosed_slot = LAST_MODEL_SLOT + 1;
 };
 
 // The bookkeeping of a build, which stays behind afterwards.

@@ -177,6 +177,65 @@ TEST(Decorations, ABadEntryIsReportedAndWhatCameBeforeItStays) {
     }
 }
 
+TEST(Decorations, AfterAFailedLoadOnlyThoseWithinClosedBlocksAreDrawn) {
+    const std::string good =
+        ModelText{{{0, "20,20,0, 50,50,30, 0,0, 0,5"}, {20, "0,0,0, 9,9,9, 0,20, 0,5"}}};
+    const std::string one_block = with(good, "AUTOCUBE30:", "");
+    const std::string subscript = "SUBSCRIPT OUT OF RANGE";
+    // Colour 3 keeps to the first block, 4 leaves it, and 5 names a point that no box has.
+    const Decorations ladders{.ladders =
+                                  "201,2,3,4,2,4\n1,201,3,4,2,4\n1,2,201,4,2,4\n"
+                                  "1,2,3,201,2,4\n1,2,3,4,2,3"};
+    const Decorations perspective{.perspective = ladders.ladders};
+    const Decorations lines{.lines = "200.6,6,4\n2,800.4,5\n7,200.4,3"};
+    struct Case {
+        std::string model;
+        Decorations decorations;
+        std::set<int> colours;
+        std::string error = "";
+    };
+    const Case cases[] = {
+        {one_block, ladders, {3}},
+        {one_block, perspective, {3}},
+        {one_block, lines, {3}},
+        {"", lines, {}},
+        {"", {.lines = "801,0,3"}, {3}},
+        {with(good, "AUTOFRAMING1:", ""), lines, {3, 4, 5}},
+        {"", {.ladders = "1,2,3,4,0,4"}, {}, "DIVISION BY ZERO"},
+        {"", {.perspective = "1002,2,3,4,2,4"}, {}, subscript},
+        {"", {.lines = "1,1002,4"}, {}, subscript},
+    };
+    for (const auto& [model, decorations, colours, error] : cases) {
+        for (const Words& keys : {Words{"G", "VY", "cube", "", "ZG"}, {"ZA", "m", ""}}) {
+            SCOPED_TRACE(keys[0] + " " + decorations.block() + model);
+            Stage stage{decorations};
+            stage.type({"HCHT", "FILL"});
+            stage.folder.write("VY-cube.txt", model);
+            stage.type(keys);  // the empty word answers the loader's message
+            if (!error.empty()) {
+                EXPECT_EQ(stage.row(27), notice(error));
+                EXPECT_EQ(stage.machine.screen.view_port(), DRAWING_AREA);
+                stage.press(" ");
+            }
+            stage.expect_idle_hub();
+            const auto area = stage.machine.screen.pixels().first(416 * SCREEN_WIDTH);
+            std::set<int> drawn{area.begin(), area.end()};
+            drawn.erase(8);
+            EXPECT_EQ(drawn, colours);
+        }
+    }
+}
+
+TEST(Decorations, AnOutsideTypeLeavesThemOutUntilTheNextGoodLoad) {
+    const Decorations decorations{.lines = "6,800,3"};
+    Stage stage{decorations};
+    stage.folder.write("zembo-m.txt", macro(with(decorations.group("0"), "VY", "NX")));
+    stage.type({"ZA", "m", ""});
+    EXPECT_EQ(stage.picture().count(3), 0);
+    stage.type({"G", "VY", "cube", "ZG"});
+    EXPECT_GT(stage.picture().count(3), 0);
+}
+
 TEST(Decorations, DrawInTheirColours) {
     const std::pair<Decorations, std::set<int>> cases[] = {
         {{.ranges = "1,6,1,9,1"}, {9, 10, 11, 12, 13, 14}},
